@@ -16,6 +16,8 @@
 #include "upp/gui/controls.h"
 #include "upp/gui/progress.h"
 
+#include <optional>
+
 // Runs the window's county search for the criterion on one county.
 template <class Window> void RunCriterionOnCounty(Window& window, Criterion criterion, int county) {
     switch (criterion) {
@@ -44,11 +46,13 @@ template <class Window> void SearchCounty(Window& window, int county, Criterion 
         Upp::PromptOK(kBadCountyMessage);
         return;
     }
-    Upp::Progress progress;
+    // Under a driver the driver's dialog is the only one; none is built here.
     const bool alone = window.progresstotal == 0;
+    std::optional<Upp::Progress> progress;
     if (alone) {
-        progress.Create();
-        progress.SetText(kProgressText);
+        progress.emplace();
+        progress->Create();
+        progress->SetText(kProgressText);
     }
     Upp::Vector<Upp::String> lines = LoadCountyLines(county);
     Upp::String text = SearchText(window.criteria.GetText().View());
@@ -58,8 +62,8 @@ template <class Window> void SearchCounty(Window& window, int county, Criterion 
         const int total = static_cast<int>(lines.size());
         for (const Upp::String& line : lines) {
             if (alone) {
-                progress.Set(window.rowcounter, total);
-                progress.SetFocus();
+                progress->Set(window.rowcounter, total);
+                progress->SetFocus();
             }
             if (Upp::TrimView(line.View()).empty()) continue;
             if (matcher.Matches(line.View())) {
@@ -68,7 +72,7 @@ template <class Window> void SearchCounty(Window& window, int county, Criterion 
             }
         }
     }
-    if (alone) progress.Close();
+    if (alone) progress->Close();
 }
 
 // The chosen criterion over every county in table order, under one dialog of one step a county.

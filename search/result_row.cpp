@@ -3,11 +3,18 @@
 
 #include "upp/core/string_ops.h"
 
+#include <algorithm>
+#include <string>
+
 void WriteResultRow(Upp::ArrayCtrl& array, std::string_view line, int row) {
-    Upp::Vector<Upp::String> fields = Upp::Split(line, '|', false);
-    fields[0] = Upp::InitCaps(fields[0].View());
+    // Views into the line and one reused buffer: writing a row allocates nothing of its own.
+    thread_local Upp::Vector<std::string_view> fields;
+    thread_local std::string place;
+    Upp::SplitViews(line, '|', fields);
+    Upp::InitCapsInto(fields[0], place);
+    fields[0] = place;
     // The row-number column holds no data.
-    int dataColumns = array.GetColumnCount() - 1;
-    for (int i = 0; i < static_cast<int>(fields.size()); ++i)
-        if (i < dataColumns) array.Set(row, i, fields[static_cast<std::size_t>(i)]);
+    const int dataColumns = array.GetColumnCount() - 1;
+    const int count = std::min(static_cast<int>(fields.size()), dataColumns);
+    for (int i = 0; i < count; ++i) array.SetText(row, i, fields[static_cast<std::size_t>(i)]);
 }

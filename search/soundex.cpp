@@ -3,17 +3,22 @@
 
 #include "upp/core/string_ops.h"
 
+#include <array>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
-// The digit of an upper-cased character, or 0 when it has none.
-char soundexDigit(char c) {
-    static constexpr std::string_view kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
-    for (std::size_t i = 0; i < std::size(kGroups); ++i)
-        if (kGroups[i].find(c) != std::string_view::npos) return static_cast<char>('1' + i);
-    return 0;
-}
+// The digit of each upper-cased byte, or 0 where it has none.
+constexpr std::array<char, 256> kDigits = [] {
+    std::array<char, 256> digits{};
+    constexpr std::string_view kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
+    for (std::size_t group = 0; group < std::size(kGroups); ++group)
+        for (char c : kGroups[group]) digits[static_cast<unsigned char>(c)] = static_cast<char>('1' + group);
+    return digits;
+}();
+
+char soundexDigit(char c) { return kDigits[static_cast<unsigned char>(c)]; }
 
 } // namespace
 

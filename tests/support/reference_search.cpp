@@ -2,6 +2,8 @@
 #include "tests/support/reference_search.h"
 
 #include <fstream>
+#include <initializer_list>
+#include <string_view>
 #include <map>
 #include <sstream>
 
@@ -53,6 +55,13 @@ std::vector<std::string> Fields(const std::string& line) {
         if (c == '|') out.emplace_back();
         else out.back() += c;
     }
+    return out;
+}
+
+// Joins pieces; written out because GCC 12 warns falsely on "|" + std::string in optimised builds.
+std::string Concat(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (std::string_view piece : pieces) out.append(piece);
     return out;
 }
 
@@ -129,10 +138,11 @@ bool Matches(const std::string& line, int criterion, int field, const std::strin
     std::string f = haveField ? Lower(fields[std::size_t(field - 1)]) : "";
     switch (criterion) {
     case 1:
-        if (field == 0) return ReplaceBarBlank("|" + Lower(line)).find("|" + s) != std::string::npos;
+        if (field == 0) return ReplaceBarBlank(Concat({"|", Lower(line)})).find(Concat({"|", s})) != std::string::npos;
         return haveField && f.compare(0, s.size(), s) == 0 && f.size() >= s.size();
     case 2:
-        if (field == 0) return ReplaceBarBlank("|" + Lower(line) + "|").find("|" + s + "|") != std::string::npos;
+        if (field == 0)
+            return ReplaceBarBlank(Concat({"|", Lower(line), "|"})).find(Concat({"|", s, "|"})) != std::string::npos;
         return haveField && Trim(f) == s;
     case 3:
         return haveField && !s.empty() && !Code(f).empty() && Code(f) == Code(s);

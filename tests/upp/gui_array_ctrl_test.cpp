@@ -138,6 +138,40 @@ TEST_F(Table, SetAppendsRowsAndIgnoresWhatIsNotACell) {
     EXPECT_TRUE(table.GetShown(0, 5).IsNull());
 }
 
+// Rows written cell by cell, later rows changed, a shrink and regrowth, over many storage chunks:
+// every cell must read back as a plain table of strings says it should.
+TEST(ArrayCtrlStorage, AnyOrderOfWritesReadsBackAsWritten) {
+    ArrayCtrl table;
+    for (const char* header : {"A", "B", "C", "D", "E", "F"}) table.AddColumn(header, 50);
+    std::vector<std::vector<std::string>> shadow;
+    std::mt19937 random(7);
+    auto text = [&](int length) { return std::string(static_cast<std::size_t>(length), char('a' + random() % 26)); };
+    auto set = [&](int row, int index, const std::string& value) {
+        if (row >= static_cast<int>(shadow.size())) shadow.resize(static_cast<std::size_t>(row) + 1);
+        auto& cells = shadow[static_cast<std::size_t>(row)];
+        if (index >= static_cast<int>(cells.size())) cells.resize(static_cast<std::size_t>(index) + 1);
+        cells[static_cast<std::size_t>(index)] = value;
+        if (random() % 2) table.Set(row, index, Value(String(value)));
+        else table.SetText(row, index, value);
+    };
+    for (int row = 0; row < 6000; ++row) // about 3 MB: many chunks
+        for (int index = 0; index < 6; ++index) set(row, index, text(1 + int(random() % 200)));
+    for (int n = 0; n < 3000; ++n) // changes to older rows, and cells past a row's end
+        set(int(random() % 6000), int(random() % 6), text(int(random() % 300)));
+    table.SetCount(4000);
+    shadow.resize(4000);
+    set(4500, 5, "after a gap");
+    shadow.resize(4501);
+    ASSERT_EQ(table.GetCount(), 4501);
+    for (int row = 0; row < table.GetCount(); ++row) {
+        const auto& cells = shadow[static_cast<std::size_t>(row)];
+        for (int index = 0; index < 6; ++index) {
+            std::string expected = index < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(index)] : "";
+            ASSERT_EQ(table.Get(row, index).ToString().ToStd(), expected) << row << " " << index;
+        }
+    }
+}
+
 TEST_F(Table, SetCountZeroEmptiesTheRowsAndKeepsTheColumns) {
     for (int r = 0; r < 100; ++r)
         table.Set(r, 0, String(std::to_string(r)));

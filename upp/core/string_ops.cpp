@@ -25,14 +25,19 @@ String ToUpper(std::string_view text) {
     return String(std::move(out));
 }
 
-String InitCaps(std::string_view text) {
-    std::string out(text);
+void InitCapsInto(std::string_view text, std::string& out) {
+    out.assign(text);
     bool wordStart = true;
     for (char& c : out) {
         int u = static_cast<unsigned char>(c);
         c = wordStart ? ToUpperChar(c) : ToLowerChar(c);
         wordStart = !IsLetter(u) && !IsDigit(u);
     }
+}
+
+String InitCaps(std::string_view text) {
+    std::string out;
+    InitCapsInto(text, out);
     return String(std::move(out));
 }
 

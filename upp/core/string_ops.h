@@ -13,6 +13,7 @@
 #include "upp/core/string.h"
 #include "upp/core/types.h"
 
+#include <string>
 #include <string_view>
 
 namespace Upp {
@@ -32,6 +33,8 @@ String ToUpper(std::string_view text);
 // Upper-cases the first character of every word and lower-cases the rest; a word begins at the
 // start and after every character that is neither a letter nor a digit.
 String InitCaps(std::string_view text);
+// The same into out, reusing its storage.
+void InitCapsInto(std::string_view text, std::string& out);
 
 // Pieces between the delimiters; empty pieces are kept unless ignoreEmpty.
 Vector<String> Split(std::string_view text, char delimiter, bool ignoreEmpty);

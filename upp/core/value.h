@@ -5,6 +5,7 @@
 #include "upp/core/types.h"
 
 #include <limits>
+#include <utility>
 #include <variant>
 
 namespace Upp {
@@ -17,6 +18,7 @@ public:
     Value(int v) : v_(v) {}
     Value(int64 v) : v_(v) {}
     Value(const String& v) : v_(v) {}
+    Value(String&& v) : v_(std::move(v)) {}
     Value(const char* v) : v_(String(v)) {}
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }
@@ -31,6 +33,8 @@ public:
     int ToInt() const;
     // A String as it is, a number as its decimal digits, nothing as the empty text.
     String ToString() const;
+    // The String held, without a copy; null when the value holds something else.
+    const String* GetString() const { return std::get_if<String>(&v_); }
 
     friend bool operator==(const Value&, const Value&) = default;
 

@@ -163,6 +163,10 @@ void ArrayCtrl::Set(int row, int index, const Value& value) {
     model_->Set(row, index, value);
 }
 
+void ArrayCtrl::SetText(int row, int index, std::string_view text) {
+    model_->SetText(row, index, text);
+}
+
 Value ArrayCtrl::Get(int row, int index) const {
     return model_->Get(row, index);
 }

@@ -6,6 +6,7 @@
 #include "upp/gui/ctrl.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QTableView;
@@ -81,6 +82,8 @@ public:
     // Setting a cell of row GetCount() appends that row, of a row beyond it appends empty rows up
     // to it; a negative row or an index that is not a data index is ignored.
     void Set(int row, int index, const Value& value);
+    // Sets a text value without building a Value first.
+    void SetText(int row, int index, std::string_view text);
     Value Get(int row, int index) const;
     // The value a column shows for a row, after its converter.
     Value GetShown(int row, int column) const;

@@ -2,34 +2,16 @@
 #pragma once
 
 #include "upp/core/value.h"
+#include "upp/gui/row_store.h"
 
 #include <QAbstractTableModel>
 #include <QTimer>
 
-#include <cstddef>
-#include <memory>
-#include <vector>
+#include <string_view>
 
 namespace Upp {
 
 class ArrayCtrl;
-
-// One row's cells packed into a single heap block, so that a table of 64k rows costs little more
-// than its text. The block holds a varint cell count, then each cell as a tag byte and its payload:
-// nothing for null, 4 bytes for an int, 8 for a 64-bit int, a varint length and the bytes for a text.
-// A row without cells holds no block.
-class PackedRow {
-public:
-    int GetCount() const;
-    // Null for a cell the row does not hold.
-    Value Get(int index) const;
-    // Re-packs the row with the cell replaced; missing cells before it become null.
-    void Set(int index, const Value& value);
-    std::size_t GetBytes() const;
-
-private:
-    std::unique_ptr<unsigned char[]> block_;
-};
 
 class ArrayModel final : public QAbstractTableModel {
 public:
@@ -42,10 +24,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Every row, those not yet handed to the view included.
-    int GetCount() const { return static_cast<int>(rows_.size()); }
+    int GetCount() const { return rows_.GetCount(); }
     Value Get(int row, int index) const;
     Value GetShown(int row, int column) const;
     void Set(int row, int index, const Value& value);
+    void SetText(int row, int index, std::string_view text);
     void SetCount(int rows);
 
     // Tells the view of the rows appended since the last flush, in one insertion.
@@ -59,9 +42,10 @@ public:
 
 private:
     void RowsAppended();
+    void CellChanged(int row, int countBefore);
 
     ArrayCtrl& ctrl_;
-    std::vector<PackedRow> rows_;
+    RowStore rows_;
     int shown_ = 0; // rows the view knows of; the rest wait for Flush
     QTimer flushTimer_;
 };

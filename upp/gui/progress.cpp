@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace Upp {
@@ -21,9 +21,11 @@ namespace {
 
 constexpr int64 kUpdateIntervalMs = 50;
 
+// A coarse clock is plenty for pacing at 50 ms, and cheap enough to read before every line.
 int64 SteadyNow() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return int64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 int64 (*g_clock)() = SteadyNow;

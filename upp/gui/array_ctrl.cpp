@@ -3,12 +3,44 @@
 
 #include "upp/gui/array_model.h"
 
-#include <QHeaderView>
 #include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace Upp {
+
+namespace {
+
+// A cell too narrow for its text shows the text cut off with three dots against its right edge,
+// so that the start of a long number or name stays readable even in a narrow column.
+class CutOffDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.textElideMode = Qt::ElideNone;
+        const QFontMetrics metrics(cell.font);
+        const int margin = 2 * (cell.widget ? cell.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1 : 3);
+        const bool cut = metrics.horizontalAdvance(cell.text) > cell.rect.width() - margin;
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (!cut) return;
+        // Three small dots, narrow enough to leave most of a narrow cell's text visible.
+        QRect mark = cell.rect;
+        mark.setLeft(mark.right() - 6);
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->fillRect(mark, cell.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        const QColor ink = cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const int y = cell.rect.top() + (cell.rect.height() + metrics.ascent()) / 2 - 1;
+        for (int i = 0; i < 3; ++i) painter->fillRect(mark.left() + 1 + 2 * i, y, 1, 1, ink);
+    }
+};
+
+} // namespace
 
 class ArrayCtrl::TableView : public QTableView {
 public:
@@ -63,7 +95,8 @@ ArrayCtrl::ArrayCtrl() : Ctrl(new TableView(this)), header_(this), vertScroll_(V
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(false); // the rows themselves are sorted, see ClickHeader
     view->setWordWrap(false);
-    view->setTextElideMode(Qt::ElideRight);
+    view->setTextElideMode(Qt::ElideNone);
+    view->setItemDelegate(new CutOffDelegate(view));
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Until the header is made absolute, the columns share out the view's width.
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
         if (lines != static_cast<std::size_t>(CountyTotalLines)) std::abort();
     });
 
-    auto search = [&](int field, int criterion, const char* text) {
-        Select(window.county, -1);
+    auto search = [&](int field, int criterion, const char* text, int county = -1) {
+        Select(window.county, county);
         Select(window.searchfield, field);
         Select(window.match, criterion);
         window.criteria.SetText(text);
@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
     int containsRows = window.array.GetCount();
     double soundex = search(1, 3, "Skerries");
     int soundexRows = window.array.GetCount();
+
+    // Not a target: one county alone, with its own dialog updated before every line.
+    double oneCounty = search(0, 0, "bally", 5);
+    int oneCountyRows = window.array.GetCount();
 
     window.array.SetCount(0);
     ResetPeakMemory();
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
                 soundex / decode, soundexRows);
     std::printf("full listing             %8.1f ms  %.2f  (target <= 1.60, %d rows)\n", listing * 1e3,
                 listing / decode, window.array.GetCount());
+    std::printf("one county (Cork) alone  %8.1f ms  %.2f  (%d rows)\n", oneCounty * 1e3, oneCounty / decode,
+                oneCountyRows);
     std::printf("peak memory above idle   %8ld KiB  %.2f x text (target <= 3.00, text %ld KiB)\n",
                 peakKiB - idleKiB, double(peakKiB - idleKiB) / double(textKiB), textKiB);
     window.Close();

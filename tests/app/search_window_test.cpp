@@ -4,6 +4,7 @@
 #include "data/county_tables.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/reference_search.h"
+#include "upp/gui/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -196,23 +197,27 @@ TEST_F(WindowSearch, CountySearchUnderADriverContinuesTheNumbering) {
 
 TEST_F(WindowSearch, StoppingAnAllCountiesSearchStillFindsEverything) {
     Rows without = Search(-1, 0, 0, "bally");
-    bool pressed = false;
+    // A clock that moves 60 ms at every reading: the dialog takes every update and handles events.
+    static Upp::int64 now = 0;
+    Upp::Progress::SetClock([] { return now += 60; });
+    int presses = 0;
     QTimer stopper;
-    stopper.setInterval(1);
+    stopper.setInterval(0);
     QObject::connect(&stopper, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(w);
             if (!dialog || !dialog->isVisible() || dialog->windowTitle() != "Working...") continue;
             if (auto* stop = dialog->findChild<QPushButton*>()) {
                 stop->click();
-                pressed = true;
+                ++presses;
             }
         }
     });
     stopper.start();
     Rows with = Search(-1, 0, 0, "bally");
     stopper.stop();
-    EXPECT_TRUE(pressed);
+    Upp::Progress::SetClock(nullptr);
+    EXPECT_EQ(presses, 1) << "the dialog came back after the stop";
     EXPECT_TRUE(with == without);
     EXPECT_GT(with.size(), 100u);
 }

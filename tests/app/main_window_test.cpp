@@ -2,6 +2,7 @@
 #include "app/quillmere.h"
 #include "data/county_tables.h"
 #include "tests/support/reference_search.h"
+#include "tests/support/window_form.h"
 #include "upp/core/single.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,7 @@ std::vector<std::string> Numbers(int n) {
     return out;
 }
 
-void SelectKey(Upp::DropList& list, int key) {
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (list.GetKey(i).ToInt() == key) list.SetIndex(i);
-}
+using quillmere_test::SelectKey;
 
 TEST(MainWindow, StartsWithItsListsColumnsAndTitle) {
     quillmere window;

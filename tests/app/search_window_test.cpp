@@ -4,6 +4,7 @@
 #include "data/county_tables.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/reference_search.h"
+#include "tests/support/window_form.h"
 #include "upp/gui/progress.h"
 
 #include <gtest/gtest.h>
@@ -18,38 +19,20 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using quillmere_test::Rows;
 
 class WindowSearch : public ::testing::Test {
 protected:
     void Form(int county, int field, int criterion, const std::string& text) {
-        Select(window.county, county);
-        Select(window.searchfield, field);
-        Select(window.match, criterion);
-        window.criteria.SetText(text);
+        quillmere_test::FillForm(window, county, field, criterion, text);
     }
     Rows Search(int county, int field, int criterion, const std::string& text) {
-        Form(county, field, criterion, text);
-        window.Search();
-        return Shown();
+        return quillmere_test::SearchThroughWindow(window, county, field, criterion, text);
     }
-    Rows Shown() const {
-        Rows rows;
-        for (int r = 0; r < window.array.GetCount(); ++r) {
-            std::vector<std::string> row;
-            for (int i = 0; i < 6; ++i) row.push_back(window.array.Get(r, i).ToString().ToStd());
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    Rows Shown() const { return quillmere_test::ShownRows(window); }
     void ExpectRowNumbers() const {
         for (int r = 0; r < window.array.GetCount(); ++r)
             ASSERT_EQ(window.array.GetShown(r, 0).ToString().ToStd(), std::to_string(r + 1));
-    }
-    static void Select(Upp::DropList& list, int key) {
-        for (int i = 0; i < list.GetCount(); ++i)
-            if (list.GetKey(i).ToInt() == key) return list.SetIndex(i);
-        FAIL() << "no key " << key;
     }
     quillmere window;
 };

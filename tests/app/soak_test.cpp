@@ -5,6 +5,7 @@
 #include "data/county_tables.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/reference_search.h"
+#include "tests/support/window_form.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using quillmere_test::Rows;
 
 const int kFieldKeys[] = {0, 1, 2, 3, 4, 6};
 
@@ -83,22 +84,7 @@ private:
 class Soak : public ::testing::Test {
 protected:
     Rows Search(int county, int field, int criterion, const std::string& text) {
-        Select(window.county, county);
-        Select(window.searchfield, field);
-        Select(window.match, criterion);
-        window.criteria.SetText(text);
-        window.Search();
-        Rows rows;
-        for (int r = 0; r < window.array.GetCount(); ++r) {
-            std::vector<std::string> row;
-            for (int i = 0; i < 6; ++i) row.push_back(window.array.Get(r, i).ToString().ToStd());
-            rows.push_back(std::move(row));
-        }
-        return rows;
-    }
-    static void Select(Upp::DropList& list, int key) {
-        for (int i = 0; i < list.GetCount(); ++i)
-            if (list.GetKey(i).ToInt() == key) list.SetIndex(i);
+        return quillmere_test::SearchThroughWindow(window, county, field, criterion, text);
     }
     quillmere window;
     quillmere_test::ModalAnswer answerer_;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     quillmere window;
-    if (!std::getenv("BENCH_HIDDEN")) window.Open();
+    window.Open();
     QApplication::processEvents();
     long idleKiB = StatusKiB("VmRSS:");
 

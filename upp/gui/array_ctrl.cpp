@@ -15,7 +15,8 @@ namespace Upp {
 namespace {
 
 // A cell too narrow for its text shows the text cut off with three dots against its right edge,
-// so that the start of a long number or name stays readable even in a narrow column.
+// so that the start of a row number stays readable in its narrow column. Other columns use the
+// view's own eliding, which measures each text once instead of twice.
 class CutOffDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -95,8 +96,7 @@ ArrayCtrl::ArrayCtrl() : Ctrl(new TableView(this)), header_(this), vertScroll_(V
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(false); // the rows themselves are sorted, see ClickHeader
     view->setWordWrap(false);
-    view->setTextElideMode(Qt::ElideNone);
-    view->setItemDelegate(new CutOffDelegate(view));
+    view->setTextElideMode(Qt::ElideRight);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Until the header is made absolute, the columns share out the view's width.
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -144,7 +144,9 @@ ArrayCtrl::Column& ArrayCtrl::AddColumnAt(const char* header, int width, int ind
 }
 
 ArrayCtrl::Column& ArrayCtrl::AddRowNumColumn(const char* header, int width) {
-    return AddColumnAt(header, width, -1);
+    Column& column = AddColumnAt(header, width, -1);
+    View()->setItemDelegateForColumn(GetColumnCount() - 1, new CutOffDelegate(View()));
+    return column;
 }
 
 ArrayCtrl::Column& ArrayCtrl::AddColumn(const char* header, int width) {

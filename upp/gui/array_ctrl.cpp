@@ -1,4 +1,4 @@
-// The results table: a QTableView over ArrayModel, with U++-style columns, header modes and sorting.
+// The results table: a QTableView over ArrayModel, with columns over data indexes, header modes and sorting.
 #include "upp/gui/array_ctrl.h"
 
 #include "upp/gui/array_model.h"

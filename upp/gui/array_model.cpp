@@ -9,8 +9,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cstring>
-#include <new>
 #include <numeric>
 
 namespace Upp {

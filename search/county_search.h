@@ -47,9 +47,8 @@ template <class Window> void SearchCounty(Window& window, int county, Criterion 
         return;
     }
     // Under a driver the driver's dialog is the only one; none is built here.
-    const bool alone = window.progresstotal == 0;
     std::optional<Upp::Progress> progress;
-    if (alone) {
+    if (window.progresstotal == 0) {
         progress.emplace();
         progress->Create();
         progress->SetText(kProgressText);
@@ -61,7 +60,7 @@ template <class Window> void SearchCounty(Window& window, int county, Criterion 
         const RecordMatcher matcher(criterion, fieldKey, text.View());
         const int total = static_cast<int>(lines.size());
         for (const Upp::String& line : lines) {
-            if (alone) {
+            if (progress) {
                 progress->Set(window.rowcounter, total);
                 progress->SetFocus();
             }
@@ -72,7 +71,7 @@ template <class Window> void SearchCounty(Window& window, int county, Criterion 
             }
         }
     }
-    if (alone) progress->Close();
+    if (progress) progress->Close();
 }
 
 // The chosen criterion over every county in table order, under one dialog of one step a county.

@@ -90,12 +90,7 @@ bool RecordMatcher::matchesAllFields(std::string_view line) const {
 
 std::string_view RecordMatcher::lowered(std::string_view text) const {
     scratch_.resize(text.size());
-    char* out = scratch_.data();
-    // Branch-free, so that the compiler can do many bytes at a time.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        out[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
-    }
+    std::transform(text.begin(), text.end(), scratch_.begin(), Upp::ToLowerChar);
     return scratch_;
 }
 

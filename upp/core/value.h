@@ -5,7 +5,6 @@
 #include "upp/core/types.h"
 
 #include <limits>
-#include <utility>
 #include <variant>
 
 namespace Upp {
@@ -18,7 +17,6 @@ public:
     Value(int v) : v_(v) {}
     Value(int64 v) : v_(v) {}
     Value(const String& v) : v_(v) {}
-    Value(String&& v) : v_(std::move(v)) {}
     Value(const char* v) : v_(String(v)) {}
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }

@@ -131,7 +131,7 @@ void RowStore::SetCount(int rows) {
 void RowStore::Clear() {
     std::vector<const unsigned char*>().swap(rows_);
     std::vector<std::unique_ptr<unsigned char[]>>().swap(chunks_);
-    std::vector<std::size_t>().swap(chunkSizes_);
+    capacity_ = 0;
     used_ = 0;
     lastRow_ = nullptr;
 }
@@ -152,10 +152,10 @@ void RowStore::Set(int row, int index, const Value& value) { Write(row, index, C
 void RowStore::SetText(int row, int index, std::string_view text) { Write(row, index, Cell{kText, 0, text}); }
 
 unsigned char* RowStore::Reserve(std::size_t bytes) {
-    if (chunks_.empty() || used_ + bytes > chunkSizes_.back()) {
+    if (used_ + bytes > capacity_) {
         const std::size_t size = std::max(kChunkBytes, bytes);
         chunks_.emplace_back(new unsigned char[size]);
-        chunkSizes_.push_back(size);
+        capacity_ = size;
         used_ = 0;
         lastRow_ = nullptr;
     }
@@ -187,7 +187,7 @@ void RowStore::Write(int row, int index, const Cell& cell) {
     const std::size_t cellSize = cell.Size();
     unsigned char* base = chunks_.empty() ? nullptr : chunks_.back().get();
     if (slot && slot == lastRow_ && end == base + used_ && at == count && count + 1 < 0x80 &&
-        used_ + cellSize <= chunkSizes_.back()) {
+        used_ + cellSize <= capacity_) {
         unsigned char* writable = base + (slot - base);
         writable[0] = static_cast<unsigned char>(count + 1);
         cell.Encode(writable + (end - slot));
@@ -220,12 +220,6 @@ void RowStore::Reorder(const std::vector<int>& order) {
     std::vector<const unsigned char*> sorted(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = rows_[static_cast<std::size_t>(order[i])];
     rows_.swap(sorted);
-}
-
-std::size_t RowStore::GetReservedBytes() const {
-    std::size_t bytes = 0;
-    for (std::size_t size : chunkSizes_) bytes += size;
-    return bytes;
 }
 
 } // namespace Upp

@@ -34,9 +34,6 @@ public:
     // Puts the rows in the given order: order[i] is the row that becomes row i.
     void Reorder(const std::vector<int>& order);
 
-    // Bytes held by the chunks, for tests.
-    std::size_t GetReservedBytes() const;
-
 private:
     struct Cell;
     void Write(int row, int index, const Cell& cell);
@@ -44,8 +41,8 @@ private:
 
     std::vector<const unsigned char*> rows_; // null for a row without cells
     std::vector<std::unique_ptr<unsigned char[]>> chunks_;
-    std::vector<std::size_t> chunkSizes_;
-    std::size_t used_ = 0;                  // bytes used in the newest chunk
+    std::size_t capacity_ = 0;               // bytes of the newest chunk
+    std::size_t used_ = 0;                   // bytes used in the newest chunk
     const unsigned char* lastRow_ = nullptr; // the row that ends the newest chunk, if any
 };
 
